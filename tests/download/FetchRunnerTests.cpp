@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <thread>
+#include <unistd.h>
 
 using namespace karvo;
 using namespace karvo::test;
@@ -204,4 +205,52 @@ TEST_F(FetchRunnerTest, AStoppedJobEndsWhileTheOthersGoOn)
     std::sort(seen.begin(), seen.end()); // the jobs' bodies interleave as they arrive
     EXPECT_EQ(seen, (std::vector<std::string>{"a0/a0", "b0/b0", "b1/b1", "b2/b2"}));
     EXPECT_TRUE(serverLetGo());
+}
+
+TEST_F(FetchRunnerTest, EachFailureIsNamedWithItsHostAndCause)
+{
+    // A loop of redirects, TLS spoken to a plain port, a body cut off, a refused connection and a
+    // body past a request's own limit: one fetch each, the Greek cause naming the host.
+    m_server.set("/loop", {"", 302, "/loop"});
+    m_server.set("/cut", R::Body(std::string(5000, 'x'), 200, 100));
+    m_server.set("/big", R::Body(std::string(3 << 20, 'x')));
+    const std::string host = m_server.baseUrl().substr(7); // "127.0.0.1:<port>"
+    const std::string refused = "127.0.0.1:" + std::to_string(LoopbackServer::RefusedPort());
+    // A plain HTTP server answers a TLS greeting at once, in plain text, as a web server does.
+    const int plain = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(plain, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(plain, 1) + ::getsockname(plain, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::thread answer([plain] {
+        const int client = ::accept(plain, nullptr, nullptr);
+        const std::string reply = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+        if (client >= 0) {
+            (void)!::write(client, reply.data(), reply.size());
+            ::shutdown(client, SHUT_WR);
+            char sink[512];
+            while (::read(client, sink, sizeof sink) > 0) { }
+            ::close(client);
+        }
+    });
+    const std::string tlsHost = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    std::vector<FetchRequest> list = requests({"/loop", "/cut", "/big"});
+    list.push_back({"https://" + tlsHost + "/any"});
+    list.push_back({"http://" + refused + "/any"});
+    list[2].maxBodyBytes = 1 << 20;
+    std::vector<std::string> causes(list.size());
+    FetchRunner runner;
+    runner.add(list, [&](std::size_t index, FetchedBody body) {
+        causes[index] = TransferFailureText(body, HostOf(list[index].url), DownloadLimits{});
+    });
+    ASSERT_TRUE(runner.run({}));
+    answer.join();
+    ::close(plain);
+    EXPECT_EQ(causes[0], "ο διακομιστής " + host + " έστειλε πάρα πολλές ανακατευθύνσεις");
+    EXPECT_EQ(causes[1], "ο διακομιστής " + host + " διέκοψε τη σύνδεση");
+    EXPECT_EQ(causes[2],
+              "ο διακομιστής " + host + " έστειλε περισσότερα από 1 MB, περισσότερα από όσα δέχεται το πρόγραμμα");
+    EXPECT_EQ(causes[3], "η ασφαλής σύνδεση (TLS) με τον διακομιστή " + tlsHost + " απέτυχε");
+    EXPECT_EQ(causes[4], "ο διακομιστής " + refused + " αρνήθηκε τη σύνδεση ή δεν είναι προσβάσιμος");
+    EXPECT_EQ(HostOf("https://user:secret@example.org:8443/path?q"), "example.org:8443");
 }
